@@ -1,0 +1,50 @@
+// cefsim: the CEF 109 declarations of include/internal/cef_types_win.h.
+
+#ifndef CEF_INCLUDE_INTERNAL_CEF_TYPES_WIN_H_
+#define CEF_INCLUDE_INTERNAL_CEF_TYPES_WIN_H_
+#pragma once
+
+#include "include/base/cef_build.h"
+
+#if defined(OS_WIN)
+#include <windows.h>
+
+#include "include/internal/cef_string.h"
+#include "include/internal/cef_types_geometry.h"
+
+#define cef_cursor_handle_t HCURSOR
+#define cef_event_handle_t MSG*
+#define cef_window_handle_t HWND
+
+#define kNullCursorHandle NULL
+#define kNullEventHandle NULL
+#define kNullWindowHandle NULL
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct _cef_main_args_t {
+  HINSTANCE instance;
+} cef_main_args_t;
+
+typedef struct _cef_window_info_t {
+  DWORD ex_style;
+  cef_string_t window_name;
+  DWORD style;
+  cef_rect_t bounds;
+  cef_window_handle_t parent_window;
+  HMENU menu;
+  int windowless_rendering_enabled;
+  int shared_texture_enabled;
+  int external_begin_frame_enabled;
+  cef_window_handle_t window;
+} cef_window_info_t;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
+
+#endif  // CEF_INCLUDE_INTERNAL_CEF_TYPES_WIN_H_
